@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "chaincomplex/chain_complex_stage.h"
+#include "chaincomplex/homology_stage.h"
+#include "cubcellset/shaving_stage.h"
+#include "support/cell_sets.h"
+#include "support/complexes.h"
+#include "support/outcome.h"
+
+namespace velmora {
+namespace {
+
+using Group = AbelianGroupDescr;
+
+constexpr std::array strategies{homologyInScanOrder, homologyByMeasureQueue, homologyByMeasureSet};
+
+HomologyResult bySmithAlone(const CRef<ReducibleFreeChainComplex>& complex) {
+  HomologyResult homology = homologyBySmith(makeCRef<MatrixChainComplex>(complex()))();
+  homology.trimTrailingTrivial();
+  return homology;
+}
+
+template <int dim>
+void expectHomology(const Codes& widths, const CodeSet& cells, const HomologyResult& expected) {
+  for (const auto strategy : strategies) {
+    const auto shaved = shaveCubCellSet(cellSetOf<dim>(widths, cells));
+    ASSERT_EQ(strategy(buildReducibleChainComplex(shaved))(), expected);
+  }
+}
+
+template <int dim>
+void expectReductionsKeepHomology(const Codes& widths, int rounds) {
+  std::mt19937 random(7);
+  for (int round = 0; round < rounds; ++round) {
+    const CodeSet cells = randomComplex(widths, round % 2, random);
+    const HomologyResult expected = bySmithAlone(complexOf(cells));
+    expectHomology<dim>(widths, cells, expected);
+    ASSERT_EQ(strategies[round % 3](complexOf(cells))(), expected) << "without shaving";
+  }
+}
+
+TEST(Homology, ReductionsAgreeWithSmithOnTheWholeComplex) {
+  expectReductionsKeepHomology<2>({9, 7}, 150);
+  expectReductionsKeepHomology<3>({7, 5, 5}, 60);
+  expectReductionsKeepHomology<4>({5, 3, 5, 3}, 24);
+}
+
+TEST(Homology, ProjectivePlaneAndItsSquareHaveTorsion) {
+  const CodeSet plane = projectivePlane();
+  ASSERT_EQ(plane.size(), 121u);
+  expectHomology<6>(Codes(6, 3), plane, {Group(1), Group(0, {2})});
+
+  CodeSet product;
+  for (const Codes& a : plane) {
+    for (Codes b : plane) {
+      b.insert(b.begin(), a.begin(), a.end());
+      product.insert(b);
+    }
+  }
+  expectHomology<12>(Codes(12, 3), product,
+                     {Group(1), Group(0, {2, 2}), Group(0, {2}), Group(0, {2})});
+}
+
+TEST(Homology, TorsionComesAsInvariantFactors) {
+  EXPECT_EQ(bySmithAlone(complexOf(2, {{{0, 2}}, {{1, 3}}})), HomologyResult{Group(0, {6})});
+  EXPECT_EQ(bySmithAlone(complexOf(3, {{{0, 4}}, {{1, 2}}, {{1, -2}}})),
+            (HomologyResult{Group(1, {2, 4}), Group(1)}));
+}
+
+TEST(HomologyStage, AddsIsolatedGeneratorsToTheSmithResultAndReports) {
+  const auto signature = [](const CRef<ReducibleFreeChainComplex>& complex) {
+    return printedBy([&] { fcout << homologyInScanOrder(complex)(); });
+  };
+  EXPECT_EQ(signature(complexOf(5, {{{0, 2}, {1, 2}}, {{2, 4}}, {{3, 1}}})),
+            "Algebraic reductions (TQW) of 1 pairs in <time>\n"
+            "Homology of 5 generators via Smith diagonalization in <time>\n"
+            "  H^0 = Z^2 + Z/2 + Z/4\n");
+
+  const std::string nothingToDo =
+      "Algebraic reductions (TQW) of 0 pairs in <time>\n"
+      "Fully reduced, Smith diagonalization not needed \n";
+  EXPECT_EQ(signature(complexOf({{1, 0}})), nothingToDo + "  H^0 = 0\n  H^1 = Z^1\n");
+  EXPECT_EQ(signature(complexOf({})), nothingToDo + "  0\n");
+  EXPECT_EQ(printedBy([] { fcout << HomologyResult(); }, false), "");
+}
+
+}  // namespace
+}  // namespace velmora
