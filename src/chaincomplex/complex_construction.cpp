@@ -1,10 +1,9 @@
-// The three ways to build a reducible chain complex.
+// The ways to build a reducible chain complex.
 #include <array>
 #include <cassert>
 #include <limits>
 #include <map>
 #include <new>
-#include <span>
 #include <stdexcept>
 
 #include "chaincomplex/matrix_complex.h"
@@ -15,37 +14,20 @@
 namespace velmora {
 namespace {
 
-/// The codes of the cells of one dimension, side by side in increasing order.
-class SortedCells {
-public:
-  explicit SortedCells(int embDim) : embDim(embDim) {}
+constexpr const char* noMemoryForCells =
+    "Memory request for ReducibleFreeChainComplex from set<GeneratorType2> failed";
 
-  void append(std::span<const int> cell) {
-    codes.insert(codes.end(), cell.begin(), cell.end());
-    ++count;
+template <class Cell>
+CellsByDimension byDimension(const std::set<Cell>& cells) {
+  if (cells.empty()) return {};
+  const int embDim = cells.begin()->embDim();
+  CellsByDimension sorted(embDim + 1, SortedCells(embDim));
+  for (const Cell& cell : cells) {
+    assert(cell.embDim() == embDim);
+    sorted[cell.ownDim()].append(cell.codes);
   }
-  std::size_t size() const { return count; }
-  const int* operator[](std::size_t id) const { return codes.data() + id * embDim; }
-
-  /// Moves `cursor` past the cells that come before the neighbour of `cell` on that axis and side,
-  /// and returns whether it then stands on that neighbour.
-  bool seekNeighbour(std::size_t& cursor, const int* cell, int axis, int side) const {
-    for (; cursor < count; ++cursor) {
-      const int* candidate = (*this)[cursor];
-      std::int64_t difference = 0;
-      for (int i = 0; i < embDim && difference == 0; ++i) {
-        difference = std::int64_t{candidate[i]} - cell[i] - (i == axis ? side : 0);
-      }
-      if (difference >= 0) return difference == 0;
-    }
-    return false;
-  }
-
-private:
-  int embDim;
-  std::size_t count = 0;
-  std::vector<int> codes;
-};
+  return sorted;
+}
 
 /// Calls `found(id, face)` for every term of the boundary of each of `cells`.
 ///
@@ -54,7 +36,7 @@ private:
 template <class Found>
 void matchFaces(const SortedCells& cells, const SortedCells& faces, int embDim, Found found) {
   std::vector<std::array<std::size_t, 2>> cursors(embDim);
-  for (std::size_t id = 0; id < cells.size(); ++id) {
+  for (std::size_t id = 0, count = cells.size(); id < count; ++id) {
     int sign = 1;
     for (int axis = 0; axis < embDim; ++axis) {
       if (cells[id][axis] % 2 == 0) continue;
@@ -71,24 +53,21 @@ void matchFaces(const SortedCells& cells, const SortedCells& faces, int embDim, 
 
 }  // namespace
 
-template <class GeneratorType2>
-ReducibleFreeChainComplex::ReducibleFreeChainComplex(const std::set<GeneratorType2>& cells) try {
-  if (cells.empty()) return;
-  const int embDim = cells.begin()->embDim();
-  setTopDim(embDim);
-
-  std::vector<SortedCells> byDim(embDim + 1, SortedCells(embDim));
-  for (const GeneratorType2& cell : cells) {
-    assert(cell.embDim() == embDim);
-    byDim[cell.ownDim()].append(cell.codes);
-  }
-  for (int d = 0; d <= embDim; ++d) addGenerators(d, byDim[d].size());
-  for (int d = embDim; d >= 1; --d) {
-    matchFaces(byDim[d], byDim[d - 1], embDim, [&](int id, Term face) { link(d, id, face); });
+ReducibleFreeChainComplex::ReducibleFreeChainComplex(const CellsByDimension& cells) try {
+  setTopDim(static_cast<int>(cells.size()) - 1);
+  for (int d = 0; d <= topDim(); ++d) addGenerators(d, cells[d].size());
+  for (int d = topDim(); d >= 1; --d) {
+    matchFaces(cells[d], cells[d - 1], topDim(), [&](int id, Term face) { link(d, id, face); });
   }
 } catch (const std::bad_alloc&) {
-  throw std::runtime_error(
-      "Memory request for ReducibleFreeChainComplex from set<GeneratorType2> failed");
+  throw std::runtime_error(noMemoryForCells);
+}
+
+template <class GeneratorType2>
+ReducibleFreeChainComplex::ReducibleFreeChainComplex(const std::set<GeneratorType2>& cells) try
+    : ReducibleFreeChainComplex(byDimension(cells)) {
+} catch (const std::bad_alloc&) {
+  throw std::runtime_error(noMemoryForCells);
 }
 
 template <class GeneratorType2>

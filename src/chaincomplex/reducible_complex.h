@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "chaincomplex/sorted_cells.h"
 #include "chaincomplex/sparse_chain.h"
 
 namespace velmora {
@@ -50,6 +51,8 @@ public:
   /// These `ElementaryCell`s. A face that is not among them is left out of the boundaries.
   template <class GeneratorType2>
   explicit ReducibleFreeChainComplex(const std::set<GeneratorType2>& cells);
+  /// The same, from the compact form of such a set.
+  explicit ReducibleFreeChainComplex(const CellsByDimension& cells);
   /// These `ElementaryCube`s, all different, and all their faces.
   template <class GeneratorType2>
   explicit ReducibleFreeChainComplex(const std::vector<GeneratorType2>& cubes);

@@ -2,18 +2,39 @@
 
 #include <algorithm>
 #include <cassert>
-#include <utility>
+#include <cstring>
+#include <limits>
 
 #include "chaincomplex/checked_arithmetic.h"
 
 namespace velmora {
 
-const Term* SparseChain::lowerBound(int id) const {
-  return std::ranges::lower_bound(*this, id, {}, &Term::id);
+/// The index of the first term whose id is `id` or more.
+int SparseChain::placeOf(int id) const {
+  return static_cast<int>(std::ranges::lower_bound(*this, id, {}, &Term::id) - begin());
+}
+
+/// Replaces the terms with the indices `from` up to, but without, `to`.
+void SparseChain::splice(int from, int to, std::span<const Term> replacement) {
+  const int newTo = from + static_cast<int>(replacement.size());
+  const int newCount = newTo + (count - to);
+  if (newCount > capacity) {
+    SparseChain larger;
+    const int room = newCount + std::min(newCount / 2, std::numeric_limits<int>::max() - newCount);
+    larger.storage.heap = new Term[room];
+    larger.capacity = room;
+    larger.count = count;
+    std::ranges::copy(*this, larger.data());
+    swap(larger);
+  }
+  if (to != count && to != newTo)
+    std::memmove(data() + newTo, data() + to, (count - to) * sizeof(Term));
+  std::ranges::copy(replacement, data() + from);
+  count = newCount;
 }
 
 int SparseChain::coefficientOf(int id) const {
-  const Term* term = lowerBound(id);
+  const Term* term = begin() + placeOf(id);
   return term != end() && term->id == id ? term->coefficient : 0;
 }
 
@@ -24,29 +45,35 @@ const Term* SparseChain::firstUnit() const {
 
 void SparseChain::insert(Term term) {
   assert(term.coefficient != 0 && coefficientOf(term.id) == 0);
-  terms.insert(terms.begin() + (lowerBound(term.id) - begin()), term);
+  const int place = placeOf(term.id);
+  splice(place, place, {&term, 1});
 }
 
 void SparseChain::erase(int id) {
   assert(coefficientOf(id) != 0);
-  terms.erase(terms.begin() + (lowerBound(id) - begin()));
+  const int place = placeOf(id);
+  splice(place, place + 1, {});
 }
 
+// Only the stretch between the first and the last id of `other` changes.
 void SparseChain::addMultiple(int factor, const SparseChain& other) {
-  if (factor == 0) return;
-  std::vector<Term> sum;
-  sum.reserve(size() + other.size());
-  const Term* own = begin();
+  if (factor == 0 || other.empty()) return;
+  static std::vector<Term> merged;  // Kept between the calls to save an allocation in each.
+  merged.resize(std::max(merged.size(), std::size_t{0} + size() + other.size()));
+
+  const int from = placeOf(other.begin()->id);
+  const Term* own = begin() + from;
+  const Term* const last = end();
+  Term* out = merged.data();
   for (const Term& added : other) {
-    while (own != end() && own->id < added.id) sum.push_back(*own++);
+    while (own != last && own->id < added.id) *out++ = *own++;
     int coefficient = checked::product(factor, added.coefficient);
-    if (own != end() && own->id == added.id) {
+    if (own != last && own->id == added.id) {
       coefficient = checked::sum(coefficient, own++->coefficient);
     }
-    if (coefficient != 0) sum.push_back({added.id, coefficient});
+    if (coefficient != 0) *out++ = {added.id, coefficient};
   }
-  sum.insert(sum.end(), own, end());
-  terms.swap(sum);
+  splice(from, static_cast<int>(own - begin()), {merged.data(), out});
 }
 
 void ChainTable::addGenerators(int count) {

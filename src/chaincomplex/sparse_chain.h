@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstddef>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -15,12 +16,27 @@ struct Term {
 };
 
 /// A sum of generators of one dimension. Its terms are ordered by id, and no coefficient is 0.
+///
+/// There are two chains for each of millions of cells and most are short, so a short one keeps its
+/// terms inside itself.
 class SparseChain {
 public:
-  const Term* begin() const { return terms.data(); }
-  const Term* end() const { return begin() + size(); }
-  int size() const { return static_cast<int>(terms.size()); }
-  bool empty() const { return size() == 0; }
+  SparseChain() = default;
+  SparseChain(const SparseChain&) = delete;
+  SparseChain& operator=(const SparseChain&) = delete;
+  SparseChain(SparseChain&& other) noexcept { swap(other); }
+  SparseChain& operator=(SparseChain&& other) noexcept {
+    SparseChain(std::move(other)).swap(*this);
+    return *this;
+  }
+  ~SparseChain() {
+    if (isOnHeap()) delete[] storage.heap;
+  }
+
+  const Term* begin() const { return isOnHeap() ? storage.heap : storage.local; }
+  const Term* end() const { return begin() + count; }
+  int size() const { return count; }
+  bool empty() const { return count == 0; }
 
   /// 0 if `id` does not occur.
   int coefficientOf(int id) const;
@@ -35,9 +51,25 @@ public:
   void addMultiple(int factor, const SparseChain& other);
 
 private:
-  const Term* lowerBound(int id) const;
+  static constexpr int localCapacity = 4;
 
-  std::vector<Term> terms;
+  bool isOnHeap() const { return capacity > localCapacity; }
+  Term* data() { return isOnHeap() ? storage.heap : storage.local; }
+  int placeOf(int id) const;
+  void splice(int from, int to, std::span<const Term> replacement);
+
+  void swap(SparseChain& other) noexcept {
+    std::swap(count, other.count);
+    std::swap(capacity, other.capacity);
+    std::swap(storage, other.storage);
+  }
+
+  int count = 0;
+  int capacity = localCapacity;
+  union {
+    Term local[localCapacity];
+    Term* heap;
+  } storage{};
 };
 
 /// One chain for each generator of a dimension, found by its id. Ids are given out from 0 upwards
