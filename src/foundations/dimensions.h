@@ -14,7 +14,6 @@ inline constexpr std::array dimensions{VELMORA_FOR_EACH_DIMENSION(VELMORA_LIST)}
 #undef VELMORA_LIST
 
 inline constexpr int minDimension = dimensions.front();
-inline constexpr int maxDimension = dimensions.back();
 
 /// Calls a lambda of the form `[]<int dim>() {...}` for every dimension, the lowest first.
 template <class Action>
