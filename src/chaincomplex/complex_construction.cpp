@@ -36,7 +36,7 @@ CellsByDimension byDimension(const std::set<Cell>& cells) {
 template <class Found>
 void matchFaces(const SortedCells& cells, const SortedCells& faces, int embDim, Found found) {
   std::vector<std::array<std::size_t, 2>> cursors(embDim);
-  for (std::size_t id = 0, count = cells.size(); id < count; ++id) {
+  for (std::size_t id = 0; id < cells.size(); ++id) {
     int sign = 1;
     for (int axis = 0; axis < embDim; ++axis) {
       if (cells[id][axis] % 2 == 0) continue;

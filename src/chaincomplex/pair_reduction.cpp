@@ -18,13 +18,13 @@ SparseChain scaled(int factor, const SparseChain& chain) {
   return result;
 }
 
-/// Takes `pivot` out of the chains of `holders`, by subtracting a multiple of its own chain,
-/// `pivotChain`, from each. The coefficient `unit` of the pair is its own inverse.
-void eliminate(ChainTable& table, const SparseChain& holders, int skipped,
-               const SparseChain& pivotChain, int unit) {
+/// One member of a pair occurs in the chains of `holders`. Cancels it there with multiples of
+/// `partnerChain`, the chain of the other member, in which it has the coefficient `unit`.
+void eliminate(ChainTable& table, const SparseChain& holders, int partner,
+               const SparseChain& partnerChain, int unit) {
   for (const Term& holder : holders) {
-    if (holder.id == skipped) continue;
-    table[holder.id].addMultiple(checked::product(-unit, holder.coefficient), pivotChain);
+    if (holder.id == partner) continue;
+    table[holder.id].addMultiple(checked::product(-unit, holder.coefficient), partnerChain);
   }
 }
 
@@ -40,7 +40,8 @@ void ReducibleFreeChainComplex::reducePair(int d, int coface, Term face) {
         {d, coface, face.id, scaled(unit, cofaceBoundary), scaled(unit, faceCoboundary)});
   }
 
-  // One dimension up and one down, the pair just drops out.
+  // One dimension up and one down, the pair just drops out. Where there is no such dimension,
+  // the chain is empty.
   for (const Term& above : coboundaries[d].extract(coface))
     boundaries[d + 1][above.id].erase(coface);
   for (const Term& below : boundaries[d - 1].extract(face.id)) {
@@ -152,6 +153,7 @@ void ReducibleFreeChainComplex::withdrawPairsAround(int dim, int generator,
   const auto withdraw = [&](const ReductionPair& pair) {
     if (pairs.erase(pair) != 0) withdrawn.push_back(pair);
   };
+  // In the lowest and the highest dimension, one of these two chains is empty.
   for (const Term& face : boundaries[dim][generator]) {
     for (const Term& coface : coboundaries[dim - 1][face.id]) {
       withdraw(measuredPair(dim, coface.id, face.id));

@@ -80,7 +80,7 @@ public:
   int reduceInScanOrder();
   /// From the top dimension down, the cheapest of the pairs met next to earlier ones.
   int reduceByMeasureQueue();
-  /// Always the cheapest pair of the whole complex.
+  /// The cheapest first, among the pairs of all dimensions. New pairs wait until those are used up.
   int reduceByMeasureSet();
 
   /// The cost of a pair: how many coefficients its reduction can create, or the largest int.

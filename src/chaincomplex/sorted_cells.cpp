@@ -32,7 +32,7 @@ void SortedCells::sortFromStorageOrder() {
 }
 
 bool SortedCells::seekNeighbour(std::size_t& cursor, const int* cell, int axis, int side) const {
-  for (; cursor * embDim < codes.size(); ++cursor) {
+  for (; cursor < count; ++cursor) {
     const int* candidate = (*this)[cursor];
     std::int64_t difference = 0;
     for (int i = 0; i < embDim && difference == 0; ++i) {

@@ -6,18 +6,21 @@
 
 namespace velmora {
 
-/// An ordered set of cells of one dimension. It is a single array of codes, which takes an eighth
+/// An ordered set of cells of one dimension. It is a single array of codes, which takes a fraction
 /// of the memory of a `std::set`, and the place of a cell in it is that cell's id.
 class SortedCells {
 public:
   explicit SortedCells(int embDim) : embDim(embDim) {}
 
   /// Cells must come in increasing order, unless `sortFromStorageOrder` follows.
-  void append(std::span<const int> cell) { codes.insert(codes.end(), cell.begin(), cell.end()); }
+  void append(std::span<const int> cell) {
+    codes.insert(codes.end(), cell.begin(), cell.end());
+    ++count;
+  }
   /// Sorts cells that came in the order of a bitmap: axis 0 fastest, and no code negative.
   void sortFromStorageOrder();
 
-  std::size_t size() const { return codes.size() / embDim; }
+  std::size_t size() const { return count; }
   const int* operator[](std::size_t id) const { return codes.data() + id * embDim; }
 
   /// Moves `cursor` past the cells that come before the neighbour of `cell` on that axis and side,
@@ -26,6 +29,7 @@ public:
 
 private:
   int embDim;
+  std::size_t count = 0;
   std::vector<int> codes;
 };
 

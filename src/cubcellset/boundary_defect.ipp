@@ -28,6 +28,8 @@ auto CubCellSetT<P_EuclSet, P_Simplificator>::findDefectInWord(const BitCoordIte
     return word.wIt[side * this->wordStride[axis]];
   };
 
+  // Every face two dimensions lower is one step along `axis` and one along `otherAxis` away. Either
+  // step alone leads to a cell between.
   for (int axis = 1; axis < dim; ++axis) {
     for (const int side : {-1, +1}) {
       if (!start.nondegenerate(axis) || !hasNeighbour(start, axis, side)) continue;

@@ -93,11 +93,14 @@ template <class P_EuclSet, class P_Simplificator>
 template <class Visit>
 void CubCellSetT<P_EuclSet, P_Simplificator>::forEachCell(int ownDim, Visit visit) const {
   this->forEachOccupiedWord([&](const BitCoordIter& start) {
-    for (Word ahead = cellsOfDimension(start, ownDim); ahead; ahead &= (ahead - 1) & *start.wIt) {
+    Word ahead = cellsOfDimension(start, ownDim);
+    while (ahead != 0) {
       BitCoordIter cell = start;
       cell.bit = std::countr_zero(ahead);
       cell.coords[0] += cell.bit;
       visit(cell);
+      ahead &= ahead - 1;
+      ahead &= *start.wIt;  // The visit may have removed cells.
     }
   });
 }

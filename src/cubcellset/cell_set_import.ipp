@@ -25,7 +25,8 @@ constexpr Word spreadToOddBits(Word pixels) {
   pixels = (pixels | pixels << 8) & 0x00FF00FF00FF00FF;
   pixels = (pixels | pixels << 4) & 0x0F0F0F0F0F0F0F0F;
   pixels = (pixels | pixels << 2) & 0x3333333333333333;
-  return (pixels << 1 | pixels << 2) & oddBits;
+  pixels = (pixels | pixels << 1) & evenBits;
+  return pixels << 1;
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void CubCellSetT<P_EuclSet, P_Simplificator>::addAllFaces() {
   for (Word& word : this->allWords()) {
     const Word intervals = word & oddBits;
     word |= intervals >> 1 | intervals << 1;
-    if (intervals >> 63) (&word)[1] |= 1;
+    if (intervals >> 63) (&word)[1] |= 1;  // The upper end of bit 63 is in the next word.
   }
   for (int axis = 1; axis < dim; ++axis) {
     const int stride = this->wordStride[axis];

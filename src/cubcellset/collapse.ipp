@@ -68,6 +68,7 @@ int CubCellSetT<P_EuclSet, P_Simplificator>::collapseInWord(const BitCoordIter& 
 
   const Word upper = neighboursInRow(start, +1) & evenBits;
   Word lower = neighboursInRow(start, -1) & evenBits;
+  // A face that collapses upwards takes the lower coface away from the next one, two bits on.
   lower &= ~(collapsingUpwards(faces & upper & cofaces.none(), lower) << 2);
   cofaces.add(upper);
   cofaces.add(lower);
@@ -77,7 +78,7 @@ int CubCellSetT<P_EuclSet, P_Simplificator>::collapseInWord(const BitCoordIter& 
   // A free face has only the one coface, so it can clear every place where that might be.
   const Word freeInRow = free & evenBits;
   *word &= ~(free | freeInRow << 1 | freeInRow >> 1);
-  if (free & lower & 1) word[-1] &= lowBits(63);
+  if (free & lower & 1) word[-1] &= lowBits(63);  // Bit 0 has it in the word before.
   forEachCofaceWord([&](Word& other) { other &= ~free; });
   return std::popcount(free);
 }

@@ -31,6 +31,8 @@ class BitIterator;
 
 /// A fixed number of bits, held in whole words. Bit i is bit i % 64 of word i / 64, and bit 0 of a
 /// word is its least significant.
+///
+/// As with a span, `const` fixes the array but not its bits: every iterator can write.
 class BitSet {
 public:
   std::uint64_t length = 0;  ///< In words.
@@ -121,7 +123,10 @@ public:
     wIt += target >> 6;  // Unlike a division, the shift rounds down.
     bit = static_cast<int>(target & (bitsPerWord - 1));
   }
-  BitIterator& operator++() { return *this -= -1; }
+  BitIterator& operator++() {
+    moveBy(1);
+    return *this;
+  }
   BitIterator& operator--() { return *this -= 1; }
   BitIterator& operator-=(Count n) {
     moveBy(-n);

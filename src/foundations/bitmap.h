@@ -27,6 +27,7 @@ class EuclBitSetT : public P_BitSet {
 public:
   static constexpr int dimension = dim;
   using Coords = std::array<int, dim>;  ///< One int for each axis.
+  using CoordsView = std::span<const int, dim>;
 
   // Values and positions: bitmap_point.h and bitmap_iterators.h.
   struct Point;
@@ -47,13 +48,13 @@ public:
   // Construction and geometry: bitmap_geometry.ipp.
 
   /// A box of the given widths. Its words hold anything unless `clear` is asked for.
-  EuclBitSetT(const Coords& widths, bool clear);
+  EuclBitSetT(CoordsView widths, bool clear);
   /// A box that is `width` wide on every axis.
   EuclBitSetT(int width, bool clear);
   /// The box of `other`, with a copy of its words or, if `clear`, with zeros.
   EuclBitSetT(const EuclBitSetT& other, bool clear);
   /// Takes over words that were allocated with `new[]`, unless it throws.
-  EuclBitSetT(const Coords& widths, Word* words);
+  EuclBitSetT(CoordsView widths, Word* words);
 
   EuclBitSetT(const EuclBitSetT&) = delete;
   EuclBitSetT(EuclBitSetT&& other) noexcept;
@@ -85,7 +86,7 @@ public:
   /// One pixel for each of these full cubes, in the smallest box that holds them all.
   explicit EuclBitSetT(const RepSet<ElementaryCube>& cubes);
   /// The pixels of `other` from `lo` to `hi`, both included, with `lo` as the new origin.
-  EuclBitSetT(const EuclBitSetT& other, const Coords& lo, const Coords& hi);
+  EuclBitSetT(const EuclBitSetT& other, CoordsView lo, CoordsView hi);
   EuclBitSetT(const EuclBitSetT& other, const std::vector<int>& lo, const std::vector<int>& hi);
 
   // Walks: bitmap_iterators.h.
@@ -136,7 +137,7 @@ public:
   // clang-format on
 
 private:
-  void setBox(const Coords& widths);
+  void setBox(CoordsView widths);
   void importRepSetOfElementaryCube(const RepSet<ElementaryCube>& cubes);
   bool boxContains(const Point& p) const;
   /// Calls `visit` with a `BitCoordIter` on every pixel, set or not.

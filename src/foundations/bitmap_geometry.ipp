@@ -9,7 +9,7 @@
 namespace velmora {
 
 template <class P_BitSet, int dim>
-EuclBitSetT<P_BitSet, dim>::EuclBitSetT(const Coords& widths, bool clear) : P_BitSet(0, false) {
+EuclBitSetT<P_BitSet, dim>::EuclBitSetT(CoordsView widths, bool clear) : P_BitSet(0, false) {
   setBox(widths);
   this->allocate();
   if (clear) this->clear();
@@ -26,7 +26,7 @@ EuclBitSetT<P_BitSet, dim>::EuclBitSetT(const EuclBitSetT& other, bool clear)
 }
 
 template <class P_BitSet, int dim>
-EuclBitSetT<P_BitSet, dim>::EuclBitSetT(const Coords& widths, Word* words) : P_BitSet(0, false) {
+EuclBitSetT<P_BitSet, dim>::EuclBitSetT(CoordsView widths, Word* words) : P_BitSet(0, false) {
   setBox(widths);
   P_BitSet(static_cast<int>(this->length), words).swap(*this);
 }
@@ -60,8 +60,8 @@ void EuclBitSetT<P_BitSet, dim>::swap(EuclBitSetT& other) noexcept {
 }
 
 template <class P_BitSet, int dim>
-void EuclBitSetT<P_BitSet, dim>::setBox(const Coords& widths) {
-  paddedBitWidth = widths;
+void EuclBitSetT<P_BitSet, dim>::setBox(CoordsView widths) {
+  paddedBitWidth = toCoords(widths);
   computePaddedWidths();
   computeStrides();
 }

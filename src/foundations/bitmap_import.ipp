@@ -35,8 +35,7 @@ void EuclBitSetT<P_BitSet, dim>::importRepSetOfElementaryCube(const RepSet<Eleme
 }
 
 template <class P_BitSet, int dim>
-EuclBitSetT<P_BitSet, dim>::EuclBitSetT(const EuclBitSetT& other, const Coords& lo,
-                                        const Coords& hi)
+EuclBitSetT<P_BitSet, dim>::EuclBitSetT(const EuclBitSetT& other, CoordsView lo, CoordsView hi)
     : EuclBitSetT(0, false) {
   Coords widths{};
   for (int axis = 0; axis < dim; ++axis) {
@@ -48,8 +47,8 @@ EuclBitSetT<P_BitSet, dim>::EuclBitSetT(const EuclBitSetT& other, const Coords& 
   *this = EuclBitSetT(widths, true);
 
   forEachPixel([&](const BitCoordIter& pixel) {
-    Point source(lo);
-    for (int axis = 0; axis < dim; ++axis) source[axis] += pixel.coord(axis);
+    Point source = pixel.point();
+    for (int axis = 0; axis < dim; ++axis) source[axis] += lo[axis];
     pixel.setBit(other.getPixelChecked(source));
   });
 }

@@ -35,11 +35,12 @@ public:
     const bool read = readInt(in, upper);
     nondegenerate = std::int64_t{upper} - lower == 1;
     require(read && (upper == lower || nondegenerate), "Non elementary interval found");
+    requireCode();
     return nondegenerate;
   }
 
   int code() const {
-    if (!hasCode(lower)) fail(noCodeFor(lower));
+    requireCode();
     return intervalCode(lower, nondegenerate);
   }
 
@@ -48,6 +49,10 @@ public:
   }
 
 private:
+  void requireCode() const {
+    if (!hasCode(lower)) fail(noCodeFor(lower));
+  }
+
   [[noreturn]] void fail(const std::string& complaint) const {
     throw NotationFailure(compose(notation, "::operator>>: ", complaint));
   }

@@ -80,6 +80,7 @@ TEST(HomologyStage, AddsIsolatedGeneratorsToTheSmithResultAndReports) {
       "Algebraic reductions (TQW) of 0 pairs in <time>\n"
       "Fully reduced, Smith diagonalization not needed \n";
   EXPECT_EQ(signature(complexOf({{1, 0}})), nothingToDo + "  H^0 = 0\n  H^1 = Z^1\n");
+  EXPECT_EQ(signature(complexOf({Codes()})), nothingToDo + "  H^0 = Z^1\n") << "without axes";
   EXPECT_EQ(signature(complexOf({})), nothingToDo + "  0\n");
   EXPECT_EQ(printedBy([] { fcout << HomologyResult(); }, false), "");
 }

@@ -44,6 +44,7 @@ TEST(Elementary, MalformedIntervals) {
       {"(3,3)", "'(' followed by a degenerate cell found", "Failed to read '['"},
       {"[3,3", "Failed to read ']' or ')'", "Failed to read ']'"},
       {"[2147483647]", tooLarge, tooLarge},
+      {"(2147483647,2147483647)", tooLarge, "Failed to read '['"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(thrownBy([&] { parse<ElementaryCell>(c.text); }),
