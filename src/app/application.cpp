@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +33,11 @@ void openReport(const Options& options, const Arguments& arguments) {
     fcout.open(reportFileName);
   }
   fcout.enabled = true;
+}
+
+/// If standard output is closed, the next file to be opened takes its place and would get its text.
+void detectClosedOutput() {
+  if (fcntl(STDOUT_FILENO, F_GETFD) < 0) std::cout.setstate(std::ios::badbit);
 }
 
 void tryEachDimension(const Options& options) {
@@ -70,6 +78,7 @@ bool carryOut(const Options& options, const Arguments& arguments) {
 int runApplication(int argc, const char* const* argv) {
   const Arguments arguments = parseArguments(argc, argv);
   const Options options = readOptions(arguments);
+  detectClosedOutput();
   openReport(options, arguments);
 
   const bool succeeded = carryOut(options, arguments);

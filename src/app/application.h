@@ -13,6 +13,6 @@ bool runComputation(const Options& options);
 
 // The last resorts. Both end the process with status 1.
 [[noreturn]] void onTerminate();
-[[noreturn]] void onUnexpected();  ///< For platforms that still have unexpected exceptions.
+[[noreturn]] void onUnexpected();  ///< Not installed: C++20 has no `set_unexpected`.
 
 }  // namespace velmora

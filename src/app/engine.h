@@ -10,7 +10,8 @@
 
 namespace velmora {
 
-// The stages, as `mainStaticInit` chooses them before the program starts.
+// Before the program starts, `mainStaticInit` in engine_registry.cpp fills these with the stages
+// `shaveCubCellSet`, `buildReducibleChainComplex`, and `homologyInScanOrder` with its two siblings.
 
 template <int dim>
 inline CRef<CellSet<dim>> (*shaveStage)(CRef<CellSet<dim>>) = nullptr;

@@ -6,7 +6,7 @@
 namespace velmora {
 namespace {
 
-/// The list always ends in a 0, for the first dimension beyond the result. Scripts rely on it.
+/// The list always ends in a 0, for the first dimension beyond the result.
 std::vector<int> bettiNumbers(const HomologyResult& homology) {
   std::vector<int> numbers;
   for (const AbelianGroupDescr& group : homology) numbers.push_back(group.betti);

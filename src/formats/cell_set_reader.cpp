@@ -69,6 +69,7 @@ private:
     } else {
       const Stopwatch watch;
       InputFile file(fileName);
+      // No notation fits in one byte, so the text reader is shown such a file as an empty one.
       if (kind == FileKind::textOfUnderTwoBytes) file.setstate(std::ios::eofbit);
       readText(file);
       fcout << "Reading completed in " << watch << std::endl;
@@ -91,7 +92,8 @@ private:
   }
 
   void takeFullCubes(const Bitmap<dim>& cubes) {
-    if (cubes.length != 0) CellSet<dim>(cubes).swapBitmap(cells);
+    if (cubes.length == 0) return;  // Empty, though its other widths may be too large to double.
+    CellSet<dim>(cubes).swapBitmap(cells);
   }
 
   template <class ESET>
@@ -102,6 +104,7 @@ private:
     requireEmbDim(elements.embDim(), dim);
     CellSet<dim>(elements).swapBitmap(cells);
 
+    // The cell set has forgotten where it was, but a message must name a cell as the file does.
     Coords farCorner;
     elements.enclosingBox(origin.data(), farCorner.data());
   }
@@ -120,7 +123,7 @@ private:
   const char* fileName;
   CellSet<dim>& cells;
   bool closed = true;  // False if the cells were taken as written, without their faces.
-  Coords origin{};     // Where a set in braces has the point that became the origin of `cells`.
+  Coords origin{};     // The origin of `cells`, in the file's coordinates.
 };
 
 }  // namespace

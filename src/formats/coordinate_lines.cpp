@@ -42,7 +42,7 @@ bool beginsWithSignedOrFraction(std::string_view text) {
   return !text.empty() && isDigit(text.front());
 }
 
-[[noreturn]] void refuseLine(std::string_view line, const char* fault) {
+[[noreturn]] void refuseLine(std::string_view line, std::string_view fault) {
   constexpr std::size_t longestQuote = 100;
   while (isSpace(line.back())) line.remove_suffix(1);
   throw std::runtime_error(compose("The coordinate line \"", line.substr(0, longestQuote),
@@ -76,7 +76,7 @@ void CoordinateLines::addCube(const std::string& line) {
     int coordinate = 0;
     const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), coordinate);
     if (parsed.ec != std::errc() || !hasCode(coordinate)) {
-      refuseLine(line, "holds a number above 1073741823");
+      refuseLine(line, compose("holds a number above ", maxCoordinate));
     }
     corner.push_back(coordinate);
   }

@@ -16,8 +16,8 @@ namespace velmora {
 ///     9 2 1    text after the numbers is ignored
 ///     end      as is everything from the first line that does not begin with a digit
 ///
-/// A line with another count of numbers throws `EmbDimException`. A line that can only be read by
-/// dropping a coordinate, or a piece of one, throws `runtime_error`.
+/// A line with another count of numbers throws `EmbDimException`. Signs and fractions that
+/// would be mistaken for ignored text, as in "-2 0", "0 0 -1" or "0 0.5", throw `runtime_error`.
 class CoordinateLines {
 public:
   /// Reads all the lines. The stream stands at the first digit.

@@ -9,6 +9,12 @@
 #include "foundations/message.h"
 
 namespace velmora {
+namespace {
+
+constexpr const char* whenMeasuring = " when determining the bounding box of a cubfile!";
+constexpr const char* whenReading = " when reading a cubfile!";
+
+}  // namespace
 
 CubeList::CubeList(CommentSkippingStream input, int dim, std::streampos start, char first)
     : input(input), dim(dim), lowerCorner(dim), examined(first) {
@@ -103,7 +109,7 @@ std::vector<int> CubeList::readFirstCube() {
           "operator>>: No closing ) found when trying to determine the dimension in a list of "
           "cubes!");
     }
-    if (examined != ',' && examined != ')') refuseCharacter("',' or ')'", Pass::measuring);
+    if (examined != ',' && examined != ')') refuseCharacter("',' or ')'", whenMeasuring);
     if (input.stream->fail()) {
       throw std::runtime_error(compose("Coordinate ", count + 1, " on line ", line,
                                        " of a cubfile is not an integer of 32 bits!"));
@@ -127,21 +133,23 @@ void CubeList::skipToFirstCube() {
 bool CubeList::openCube() {
   nextChar();
   if (atEnd()) return false;
-  if (examined != '(') refuseCharacter("'('", Pass::filling);  // The same words in both passes.
+  if (examined != '(') refuseCharacter("'('", whenReading);
   return true;
 }
 
-/// Reads from after the "(" to the ")".
+/// Reads from after the "(" to the ")". An unreadable number fails the stream, so no ")" can follow
+/// it, and one of the checks here throws.
 void CubeList::readCube(Pass pass, std::span<int> corner) {
+  const char* when = pass == Pass::filling ? whenReading : whenMeasuring;
   for (int axis = 0; axis < dim; ++axis) {
     input.readInt(number);
     corner[axis] = pass == Pass::filling ? placeInBox(axis) : number;
     const bool closed = nextChar() == ')';
     if (closed != (axis == dim - 1)) {
-      throw EmbDimException(compose("Found box of dimension different from ", dim, " on line ",
-                                    line, activity(pass)));
+      throw EmbDimException(
+          compose("Found box of dimension different from ", dim, " on line ", line, when));
     }
-    if (!closed && examined != ',') refuseCharacter("',' or ')'", pass);
+    if (!closed && examined != ',') refuseCharacter("',' or ')'", when);
   }
 }
 
@@ -161,14 +169,11 @@ void CubeList::reportProgress() {
   std::cout << "Read " << cubesRead / interval << " * " << interval << " bytes \n";
 }
 
-void CubeList::refuseCharacter(const char* expected, Pass pass) const {
-  throw std::runtime_error(compose("Got '", examined, "' on line ", line, " and ", expected,
-                                   " expected", activity(pass)));
-}
-
-const char* CubeList::activity(Pass pass) {
-  return pass == Pass::measuring ? " when determining the bounding box of a cubfile!"
-                                 : " when reading a cubfile!";
+void CubeList::refuseCharacter(const char* expected, const char* when) const {
+  // A zero byte would end the message right there.
+  const std::string shown = examined == '\0' ? "\\0" : std::string(1, examined);
+  throw std::runtime_error(
+      compose("Got '", shown, "' on line ", line, " and ", expected, " expected", when));
 }
 
 char CubeList::nextChar() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "formats/comment_skipping_stream.h"
@@ -42,8 +41,7 @@ private:
   void readCube(Pass pass, std::span<int> corner);
   int placeInBox(int axis) const;
   void reportProgress();
-  [[noreturn]] void refuseCharacter(const char* expected, Pass pass) const;
-  static const char* activity(Pass pass);
+  [[noreturn]] void refuseCharacter(const char* expected, const char* when) const;
 
   char nextChar();
   bool atEnd() const { return input.stream->eof(); }

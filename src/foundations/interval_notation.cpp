@@ -11,7 +11,8 @@ namespace velmora {
 namespace {
 
 std::string noCodeFor(std::int64_t start) {
-  return compose("Coordinate ", start, " is outside the range from -1073741824 to 1073741823");
+  return compose("Coordinate ", start, " is outside the range from ", minCoordinate, " to ",
+                 maxCoordinate);
 }
 
 /// The text of one interval, read piece by piece. The two notations differ in what they accept

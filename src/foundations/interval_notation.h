@@ -26,9 +26,12 @@ constexpr int countOdd(std::span<const int> codes) {
 /// `runtime_error` if it does not fit an int.
 int intervalCode(std::int64_t start, bool nondegenerate);
 
-/// Whether `intervalCode` accepts `start`.
+// The range of `start` for which it does fit.
+inline constexpr int minCoordinate = -(1 << 30);
+inline constexpr int maxCoordinate = (1 << 30) - 1;
+
 constexpr bool hasCode(std::int64_t start) {
-  return start >= -(1 << 30) && start < (1 << 30);
+  return start >= minCoordinate && start <= maxCoordinate;
 }
 
 /// An axis of a cell: "[3]" or "[3,3]" is a point, "(3,4)" an open interval.

@@ -138,6 +138,8 @@ TEST_F(Program, ErrorsEndWithStatusOne) {
 
 TEST_F(Program, OnlyStandardOutputMustBeWritable) {
   EXPECT_EQ(run("ring >/dev/full").first, 1);
+  EXPECT_EQ(run("ring >&-").first, 1);
+  EXPECT_EQ(withoutTimes(folder.read("report.txt")), ringResult);
   EXPECT_EQ(run("help >/dev/full").first, 1);
   EXPECT_EQ(run("ring", "ln -sf /dev/full report.txt"), Outcome(0, ringResult));
   EXPECT_EQ(run("ring", "rm report.txt && mkdir report.txt"), Outcome(0, ringResult));

@@ -87,6 +87,8 @@ TEST_F(CellSetReader, BadFiles) {
       {2, "7", error + "cubfile seems to be empty!"},
       {2, "d 2\nb 4 4", empty},
       {2, "d 2\nb 0 2000000000", empty},
+      {2, std::string("(0,0)") + '\0',
+       error + "Got '\\0' on line 1 and '(' expected when reading a cubfile!"},
       {2, "#\n{(0,1)x[0]}", noBrace},
       {2, "#\n{[0,1]x[0]}", noBrace},
       {2, "{[0,2]x[0]}",
