@@ -51,7 +51,7 @@ public:
   void addMultiple(int factor, const SparseChain& other);
 
 private:
-  static constexpr int localCapacity = 4;
+  static constexpr int localCapacity = 3;
 
   bool isOnHeap() const { return capacity > localCapacity; }
   Term* data() { return isOnHeap() ? storage.heap : storage.local; }
