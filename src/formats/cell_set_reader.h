@@ -8,8 +8,7 @@ namespace velmora {
 /// Reads a file of any of the input formats as a set of dimension `dim`. The result has at least
 /// one cell, and its cells form a chain complex.
 ///
-/// Throws `EmbDimException` if the file might be of another dimension; any other exception is
-/// final.
+/// Throws `EmbDimException` if the file might be of another dimension. Other errors are final.
 template <int dim>
 CRef<CellSet<dim>> readCubCellSet(const char* fileName);
 
