@@ -24,6 +24,15 @@ FileKind probe(const char* fileName) {
   return file.eof() ? FileKind::textOfUnderTwoBytes : FileKind::text;
 }
 
+template <class ESET>
+RepSet<ESET> rereadAsSetOf(InputFile& file, int dim) {
+  rewind(file, 0);
+  RepSet<ESET> elements;
+  file >> elements;
+  requireEmbDim(elements.embDim(), dim);
+  return elements;
+}
+
 void reportCells(Count cells, std::span<const int> widths) {
   fcout << "Found " << cells << " cells with enclosing box: (";
   long double positions = 1;
@@ -84,10 +93,9 @@ private:
       file >> cubes;
       takeFullCubes(cubes);
     } catch (const std::ios_base::failure&) {
-      rereadAsSetOf<ElementaryCell>(file);
-      closed = false;
+      takeCellsAsWritten(rereadAsSetOf<ElementaryCell>(file, dim));
     } catch (const DimException&) {
-      rereadAsSetOf<ElementaryCube>(file);
+      CellSet<dim>(rereadAsSetOf<ElementaryCube>(file, dim)).swapBitmap(cells);
     }
   }
 
@@ -96,13 +104,9 @@ private:
     CellSet<dim>(cubes).swapBitmap(cells);
   }
 
-  template <class ESET>
-  void rereadAsSetOf(InputFile& file) {
-    rewind(file, 0);
-    RepSet<ESET> elements;
-    file >> elements;
-    requireEmbDim(elements.embDim(), dim);
+  void takeCellsAsWritten(const RepSet<ElementaryCell>& elements) {
     CellSet<dim>(elements).swapBitmap(cells);
+    closed = false;
 
     // The cell set has forgotten where it was, but a message must name a cell as the file does.
     Coords farCorner;
