@@ -68,8 +68,9 @@ void measure(const std::string& executable, const BenchInput& input) {
   std::array<Cost, 3> runs;
   for (Cost& run : runs) {
     run = inChildProcess("The run on " + input.fileName, [&] {
-      if (std::freopen(outputFile, "w", stdout))
+      if (std::freopen(outputFile, "w", stdout)) {
         execl(executable.c_str(), "Velmora", path, nullptr);
+      }
       _exit(1);
     });
   }

@@ -30,8 +30,9 @@ CRef<HomologyResult> homologyOfReducibleComplex(CRef<ReducibleFreeChainComplex> 
   auto homology = makeCRef<HomologyResult>();
   std::vector<std::vector<int>> isolated;
   const bool nothingLeft = complex().collectIsolatedGenerators(isolated);
-  for (const std::vector<int>& ids : isolated)
+  for (const std::vector<int>& ids : isolated) {
     homology().emplace_back(static_cast<int>(ids.size()));
+  }
 
   if (nothingLeft) {
     fcout << "Fully reduced, Smith diagonalization not needed " << std::endl;

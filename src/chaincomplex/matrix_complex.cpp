@@ -16,8 +16,9 @@ BoundaryMatrix toMatrix(const ChainTable& boundaries, const ChainGroupIndex& dom
   for (const auto& [id, column] : domain.indexOfId) {
     for (const Term& face : boundaries[id]) {
       const auto row = codomain.indexOfId.find(face.id);
-      if (row != codomain.indexOfId.end())
+      if (row != codomain.indexOfId.end()) {
         map.matrix(row->second + 1, column + 1) = face.coefficient;
+      }
     }
   }
   return map;

@@ -42,8 +42,9 @@ void ReducibleFreeChainComplex::reducePair(int d, int coface, Term face) {
 
   // One dimension up and one down, the pair just drops out. Where there is no such dimension,
   // the chain is empty.
-  for (const Term& above : coboundaries[d].extract(coface))
+  for (const Term& above : coboundaries[d].extract(coface)) {
     boundaries[d + 1][above.id].erase(coface);
+  }
   for (const Term& below : boundaries[d - 1].extract(face.id)) {
     coboundaries[d - 2][below.id].erase(face.id);
   }

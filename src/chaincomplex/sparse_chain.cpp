@@ -27,8 +27,9 @@ void SparseChain::splice(int from, int to, std::span<const Term> replacement) {
     std::ranges::copy(*this, larger.data());
     swap(larger);
   }
-  if (to != count && to != newTo)
+  if (to != count && to != newTo) {
     std::memmove(data() + newTo, data() + to, (count - to) * sizeof(Term));
+  }
   std::ranges::copy(replacement, data() + from);
   count = newCount;
 }

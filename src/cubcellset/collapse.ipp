@@ -44,8 +44,9 @@ Count CubCellSetT<P_EuclSet, P_Simplificator>::collapseFreeFaces() {
   Count pairs = 0;
   for (int faceDim = dim - 1; faceDim >= 0; --faceDim) {
     this->forEachOccupiedWord([&](const BitCoordIter& start) {
-      if (const Word faces = cellsOfDimension(start, faceDim))
+      if (const Word faces = cellsOfDimension(start, faceDim)) {
         pairs += collapseInWord(start, faces);
+      }
     });
   }
   return pairs;

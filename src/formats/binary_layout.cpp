@@ -60,14 +60,15 @@ void PixelRows::requireWhole(const InputFile& file, int wordCount) const {
 void PixelRows::read(InputFile& file, BitSet& bitmap) const {
   const int words = wordsPerRow(width);
   std::vector<char> bytes(words * sizeof(Word));
-  rewind(file, static_cast<std::streamoff>(offset));
+  seekTo(file, static_cast<std::streamoff>(offset));
   for (Word* row = bitmap.words; row != bitmap.wordsEnd; row += words) {
     file.read(bytes.data(), static_cast<std::streamsize>(bytesPerRow()));
     if (static_cast<std::uint64_t>(file.gcount()) < pixelBytesPerRow()) {
       throw std::runtime_error(compose("The file ", file.name(), " shrank while it was read"));
     }
-    for (int i = 0; i < words; ++i)
+    for (int i = 0; i < words; ++i) {
       row[i] = translate(decodeLittleEndian(&bytes[i * sizeof(Word)]));
+    }
     row[words - 1] &= lowBits(width - (words - 1) * bitsPerWord);
   }
 }

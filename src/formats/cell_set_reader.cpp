@@ -26,7 +26,7 @@ FileKind probe(const char* fileName) {
 
 template <class ESET>
 RepSet<ESET> rereadAsSetOf(InputFile& file, int dim) {
-  rewind(file, 0);
+  seekTo(file, 0);
   RepSet<ESET> elements;
   file >> elements;
   requireEmbDim(elements.embDim(), dim);

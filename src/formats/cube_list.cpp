@@ -21,7 +21,7 @@ CubeList::CubeList(CommentSkippingStream input, int dim, std::streampos start, c
   if (!readHeader()) {
     const std::int64_t headerLines = line;
     measureBox();
-    rewind(*input.stream, start);
+    seekTo(*input.stream, start);
     line = headerLines;
   }
   skipToFirstCube();

@@ -49,7 +49,7 @@ std::streamsize InputFile::Buffer::xsgetn(char* target, std::streamsize count) {
   return reportingErrors(name, [&] { return std::filebuf::xsgetn(target, count); });
 }
 
-void rewind(std::istream& in, std::streampos position) {
+void seekTo(std::istream& in, std::streampos position) {
   in.clear();
   if (!in.seekg(position)) throw std::runtime_error("Unable to read the input a second time");
 }

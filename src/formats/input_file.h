@@ -27,7 +27,7 @@ private:
   } buffer;
 };
 
-/// Clears the flags of the stream and returns it to `position`.
-void rewind(std::istream& in, std::streampos position);
+/// Clears the flags of the stream and moves it to `position`.
+void seekTo(std::istream& in, std::streampos position);
 
 }  // namespace velmora
