@@ -12,6 +12,10 @@
 namespace velmora {
 namespace {
 
+/// The scan order is the quickest while pairs are cheap. A `measure` above this shows that the
+/// complex has begun to fill in, and scanning on would make its chains and coefficients explode.
+constexpr int scanOrderMeasureLimit = 1000;
+
 SparseChain scaled(int factor, const SparseChain& chain) {
   SparseChain result;
   result.addMultiple(factor, chain);
@@ -64,6 +68,7 @@ int ReducibleFreeChainComplex::reduceInScanOrder() {
       const int coface = changed.empty() ? next++ : changed.extract(changed.begin()).value();
       const Term* face = boundaries[d][coface].firstUnit();
       if (!face) continue;
+      if (measure(d, coface, face->id) > scanOrderMeasureLimit) return reduced + reduceCheapFirst();
       for (const Term& other : coboundaries[d - 1][face->id]) {
         if (other.id >= next) break;
         if (other.id != coface) changed.insert(other.id);
@@ -73,6 +78,38 @@ int ReducibleFreeChainComplex::reduceInScanOrder() {
     }
   }
   return reduced;
+}
+
+/// Reduces all the pairs that are left, in sweeps that take only those up to a ceiling on the cost.
+/// The ceiling rises when a sweep achieves little.
+int ReducibleFreeChainComplex::reduceCheapFirst() {
+  int reduced = 0;
+  for (std::int64_t ceiling = 0;;) {
+    int offered = 0, taken = 0;
+    for (int d = topDim(); d >= 1; --d) {
+      for (int coface = 0; coface < boundaries[d].idLimit(); ++coface) {
+        const auto pair = cheapestPairOf(d, coface);
+        if (!pair) continue;
+        ++offered;
+        if (pair->measure > ceiling) continue;
+        reducePair(d, coface, faceTerm(*pair));
+        ++taken;
+      }
+    }
+    if (offered == 0) return reduced;
+    reduced += taken;
+    if (taken <= offered / 8) ceiling = 2 * ceiling + 1;
+  }
+}
+
+std::optional<ReductionPair> ReducibleFreeChainComplex::cheapestPairOf(int d, int coface) const {
+  std::optional<ReductionPair> cheapest;
+  for (const Term& face : boundaries[d][coface]) {
+    if (!face.isUnit()) continue;
+    const ReductionPair pair = measuredPair(d, coface, face.id);
+    if (!cheapest || pair < *cheapest) cheapest = pair;
+  }
+  return cheapest;
 }
 
 int ReducibleFreeChainComplex::reduceByMeasureQueue() {

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <list>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -76,7 +77,8 @@ public:
 
   // Three ways to choose the pairs. Each goes on while there is one, and returns their number.
 
-  /// From the top dimension down, always the first pair in the order of the ids.
+  /// From the top dimension down, always the first pair in the order of the ids. Once that pair
+  /// is a costly one, the rest of the complex is reduced cheap pairs first.
   int reduceInScanOrder();
   /// From the top dimension down, the cheapest of the pairs met next to earlier ones.
   int reduceByMeasureQueue();
@@ -96,6 +98,8 @@ private:
 
   ReductionPair measuredPair(int d, int coface, int face) const;
   Term faceTerm(const ReductionPair& pair) const;
+  int reduceCheapFirst();
+  std::optional<ReductionPair> cheapestPairOf(int d, int coface) const;
   int reduceAroundCheapest(const ReductionPair& first);
   std::set<ReductionPair> allReduciblePairs() const;
 };
