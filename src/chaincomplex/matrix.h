@@ -81,10 +81,13 @@ public:
   /// Makes the matrix diagonal, with `t` positive pivots each of which divides the next. The first
   /// `s` of them are 1. Afterwards Q B R⁻¹ is the matrix as it was.
   void smithForm(Matrix& Q, Matrix& Qinv, Matrix& R, Matrix& Rinv, int& s, int& t);
-  /// Leaves (k, k) alone in its row and column, and a divisor of all that lies beyond it.
-  void partSmithForm(Matrix& Q, Matrix& Qinv, Matrix& R, Matrix& Rinv, int k);
+  /// The same without the changes of basis, which can overflow long before the matrix does.
+  void smithForm(int& s, int& t);
+  /// Leaves (k, k) alone in its row and column, and a divisor of all that lies beyond it. A known
+  /// `divisor` of all the entries from rows and columns k onwards only shortens the searches.
+  void partSmithForm(Matrix& Q, Matrix& Qinv, Matrix& R, Matrix& Rinv, int k, Scalar divisor = 1);
   /// Brings the nonzero entry of least magnitude from rows and columns k onwards to (k, k).
-  void moveMinNonZero(Matrix& Q, Matrix& Qinv, Matrix& R, Matrix& Rinv, int k);
+  void moveMinNonZero(Matrix& Q, Matrix& Qinv, Matrix& R, Matrix& Rinv, int k, Scalar divisor = 1);
   /// Replaces the entries below (k, l) by their remainders modulo it.
   void partRowReduce(Matrix& Q, Matrix& Qinv, int k, int l);
   /// Replaces the entries to the right of (k, l) by their remainders modulo it.
@@ -112,6 +115,8 @@ public:
   void quotientGroup(const Matrix& V, Matrix& generators, IntVector& torsion) const;
 
 private:
+  void diagonalize(Matrix& Q, Matrix& Qinv, Matrix& R, Matrix& Rinv, int& s, int& t);
+
   int indexOf(int i, int j) const {
     assert(i >= 1 && i <= rows && j >= 1 && j <= cols);
     return (i - 1) * cols + (j - 1);
@@ -130,8 +135,9 @@ struct Submatrix {
 
   bool isNonZero() const;
   /// The least nonzero magnitude, and where it first occurs, counted from the block's own corner.
-  /// A block of zeros gives 0 and its last entry.
-  void minNonZero(int& value, int& row, int& col) const;
+  /// A block of zeros gives 0 and its last entry. `divisor` must divide every entry, so that the
+  /// search can stop at one of that magnitude.
+  void minNonZero(int& value, int& row, int& col, int divisor = 1) const;
 };
 
 // The products throw `range_error` if the shapes do not fit.

@@ -1,5 +1,7 @@
 #include "chaincomplex/matrix_complex.h"
 
+#include <stdexcept>
+
 namespace velmora {
 namespace {
 
@@ -43,6 +45,23 @@ std::vector<QuotientGroupData> findCyclesAndBoundaries(const MatrixChainComplex&
   return quotients;
 }
 
+/// The cycles are a direct summand of the chains, so the boundaries have the same Smith form in
+/// either group, and no basis of the cycles is needed.
+HomologyResult homologyFromBoundaryMaps(const MatrixChainComplex& complex) {
+  HomologyResult homology;
+  for (const ChainGroupIndex& group : complex.groups) homology.emplace_back(group.count);
+
+  for (int d = 1; d <= complex.topDim; ++d) {
+    IntMatrix boundaryMap = complex.boundaryMatrices[d].matrix;
+    int units = 0, rank = 0;
+    boundaryMap.smithForm(units, rank);
+    homology[d].betti -= rank;
+    homology[d - 1].betti -= rank;
+    for (int k = units + 1; k <= rank; ++k) homology[d - 1].torsion.push_back(boundaryMap(k, k));
+  }
+  return homology;
+}
+
 }  // namespace
 
 MatrixChainComplex::MatrixChainComplex(const ReducibleFreeChainComplex& complex)
@@ -59,14 +78,26 @@ int MatrixChainComplex::generatorCount() const {
   return total;
 }
 
-CRef<HomologyResult> homologyBySmith(CRef<MatrixChainComplex> complex) {
-  auto homology = makeCRef<HomologyResult>();
-  for (QuotientGroupData& quotient : findCyclesAndBoundaries(complex())) {
+std::vector<QuotientGroupData> quotientGroupsOf(const MatrixChainComplex& complex) {
+  std::vector<QuotientGroupData> quotients = findCyclesAndBoundaries(complex);
+  for (QuotientGroupData& quotient : quotients) {
     const IntMatrix& cycles = quotient.cycles.basis;
     const IntMatrix& boundaries = quotient.boundaries.basis;
     cycles.quotientGroup(boundaries, quotient.generators, quotient.torsion);
     quotient.betti = cycles.cols - boundaries.cols;
-    homology().emplace_back(quotient.betti, quotient.torsion);
+  }
+  return quotients;
+}
+
+CRef<HomologyResult> homologyBySmith(CRef<MatrixChainComplex> complex) {
+  auto homology = makeCRef<HomologyResult>();
+  try {
+    homology() = homologyFromBoundaryMaps(complex());
+  } catch (const std::overflow_error&) {
+    // The way through the bases meets other numbers, and now and then it is those that fit.
+    for (const QuotientGroupData& quotient : quotientGroupsOf(complex())) {
+      homology().emplace_back(quotient.betti, quotient.torsion);
+    }
   }
   return homology;
 }

@@ -56,6 +56,10 @@ struct QuotientGroupData {
   int betti = 0;
 };
 
+/// The homology of every dimension with its generators, whose coefficients can overflow even where
+/// the groups are small.
+std::vector<QuotientGroupData> quotientGroupsOf(const MatrixChainComplex& complex);
+
 /// One group for each dimension of the complex. Each torsion coefficient divides the next.
 CRef<HomologyResult> homologyBySmith(CRef<MatrixChainComplex> complex);
 

@@ -13,11 +13,11 @@ bool Submatrix::isNonZero() const {
   return false;
 }
 
-void Submatrix::minNonZero(int& value, int& row, int& col) const {
+void Submatrix::minNonZero(int& value, int& row, int& col, int divisor) const {
   value = 0;
   row = rowEnd - rowStart + 1;
   col = colEnd - colStart + 1;
-  for (int i = rowStart; i <= rowEnd && value != 1; ++i) {
+  for (int i = rowStart; i <= rowEnd && value != divisor; ++i) {
     for (int j = colStart; j <= colEnd; ++j) {
       const int entry = (*matrix)(i, j);
       if (entry == 0 || (value != 0 && checked::abs(entry) >= value)) continue;
@@ -33,9 +33,24 @@ void Matrix<Scalar, fixedRows, fixedCols>::smithForm(Matrix& Q, Matrix& Qinv, Ma
                                                      Matrix& Rinv, int& s, int& t) {
   Q = Qinv = Matrix(rows);
   R = Rinv = Matrix(cols);
+  diagonalize(Q, Qinv, R, Rinv, s, t);
+}
+
+template <class Scalar, int fixedRows, int fixedCols>
+void Matrix<Scalar, fixedRows, fixedCols>::smithForm(int& s, int& t) {
+  // Operations are recorded in the columns of Q and R and in the rows of their inverses. Here all
+  // of those have length 0.
+  Matrix Q(0, rows), Qinv(rows, 0), R(0, cols), Rinv(cols, 0);
+  diagonalize(Q, Qinv, R, Rinv, s, t);
+}
+
+template <class Scalar, int fixedRows, int fixedCols>
+void Matrix<Scalar, fixedRows, fixedCols>::diagonalize(Matrix& Q, Matrix& Qinv, Matrix& R,
+                                                       Matrix& Rinv, int& s, int& t) {
   s = t = 0;
   while (Submatrix{this, t + 1, rows, t + 1, cols}.isNonZero()) {
-    partSmithForm(Q, Qinv, R, Rinv, ++t);
+    const Scalar previousPivot = t == 0 ? 1 : (*this)(t, t);  // It divides all that remains.
+    partSmithForm(Q, Qinv, R, Rinv, ++t, previousPivot);
     if ((*this)(t, t) < 0) multiplyRowTracked(Q, Qinv, t, -1);
     if ((*this)(t, t) == 1) ++s;
   }
@@ -44,9 +59,9 @@ void Matrix<Scalar, fixedRows, fixedCols>::smithForm(Matrix& Q, Matrix& Qinv, Ma
 // Every round that does not finish leaves a remainder smaller than the pivot, so the rounds end.
 template <class Scalar, int fixedRows, int fixedCols>
 void Matrix<Scalar, fixedRows, fixedCols>::partSmithForm(Matrix& Q, Matrix& Qinv, Matrix& R,
-                                                         Matrix& Rinv, int k) {
+                                                         Matrix& Rinv, int k, Scalar divisor) {
   while (true) {
-    moveMinNonZero(Q, Qinv, R, Rinv, k);
+    moveMinNonZero(Q, Qinv, R, Rinv, k, divisor);
     partRowReduce(Q, Qinv, k, k);
     if (Submatrix{this, k + 1, rows, k, k}.isNonZero()) continue;
     partColumnReduce(R, Rinv, k, k);
@@ -54,7 +69,7 @@ void Matrix<Scalar, fixedRows, fixedCols>::partSmithForm(Matrix& Q, Matrix& Qinv
 
     int i = 0, j = 0;
     Scalar q = 0;
-    if (divisibleByPivot(k, i, j, q)) return;
+    if (checked::abs((*this)(k, k)) == divisor || divisibleByPivot(k, i, j, q)) return;
     addRowMultipleTracked(Q, Qinv, i, k, 1);
     addColumnMultipleTracked(R, Rinv, k, j, checked::negation(q));
   }
@@ -62,9 +77,9 @@ void Matrix<Scalar, fixedRows, fixedCols>::partSmithForm(Matrix& Q, Matrix& Qinv
 
 template <class Scalar, int fixedRows, int fixedCols>
 void Matrix<Scalar, fixedRows, fixedCols>::moveMinNonZero(Matrix& Q, Matrix& Qinv, Matrix& R,
-                                                          Matrix& Rinv, int k) {
+                                                          Matrix& Rinv, int k, Scalar divisor) {
   int value = 0, i = 0, j = 0;
-  Submatrix{this, k, rows, k, cols}.minNonZero(value, i, j);
+  Submatrix{this, k, rows, k, cols}.minNonZero(value, i, j, divisor);
   exchangeRowsTracked(Q, Qinv, k, k + i - 1);
   exchangeColumnsTracked(R, Rinv, k, k + j - 1);
 }
