@@ -20,6 +20,25 @@ HomologyResult bySmithAlone(const CRef<ReducibleFreeChainComplex>& complex) {
   return homology;
 }
 
+/// By way of bases of the cycles and of the boundaries, which `homologyBySmith` does without.
+HomologyResult byQuotientGroups(const CRef<ReducibleFreeChainComplex>& complex) {
+  const MatrixChainComplex matrices(complex());
+  HomologyResult homology;
+  for (const QuotientGroupData& quotient : quotientGroupsOf(matrices)) {
+    EXPECT_EQ(quotient.generators.rows, quotient.group->count);
+    homology.emplace_back(quotient.betti, quotient.torsion);
+  }
+  homology.trimTrailingTrivial();
+  return homology;
+}
+
+/// A complex whose boundary map is diagonal, with the entries 2 to `highest`.
+CRef<ReducibleFreeChainComplex> ordersUpTo(int highest) {
+  std::vector<Terms> boundaries;
+  for (int order = 2; order <= highest; ++order) boundaries.push_back({{order - 2, order}});
+  return complexOf(highest - 1, boundaries);
+}
+
 template <int dim>
 void expectHomology(const Codes& widths, const CodeSet& cells, const HomologyResult& expected) {
   for (const auto strategy : strategies) {
@@ -33,7 +52,8 @@ void expectReductionsKeepHomology(const Codes& widths, int rounds) {
   std::mt19937 random(7);
   for (int round = 0; round < rounds; ++round) {
     const CodeSet cells = randomComplex(widths, round % 2, random);
-    const HomologyResult expected = bySmithAlone(complexOf(cells));
+    const HomologyResult expected = byQuotientGroups(complexOf(cells));
+    ASSERT_EQ(bySmithAlone(complexOf(cells)), expected) << "without reductions";
     expectHomology<dim>(widths, cells, expected);
     ASSERT_EQ(strategies[round % 3](complexOf(cells))(), expected) << "without shaving";
   }
@@ -61,10 +81,43 @@ TEST(Homology, ProjectivePlaneAndItsSquareHaveTorsion) {
                      {Group(1), Group(0, {2, 2}), Group(0, {2}), Group(0, {2})});
 }
 
+// The scan order alone would fill this complex in until its coefficients overflow. The projective
+// plane lies beyond the noise, so its pairs are reduced after the scan has been given up.
+TEST(Homology, NoiseThatFillsInIsFinishedAndKeepsTheTorsionBesideIt) {
+  std::mt19937 random(27);
+  const CodeSet noise = randomSubset(wholeBox(Codes(8, 3)), 15, random);
+  const auto cells = makeCRef<CellSet<8>>(bitmapOf<8>({5, 3, 3, 3, 3, 3, 3, 3}, noise));
+  for (Codes cell : projectivePlane()) {
+    cell.resize(8);
+    cell[0] += 8;
+    cells().setPixel(Bitmap<8>::Point(Bitmap<8>::toCoords(cell)));
+  }
+
+  const auto complex = buildReducibleChainComplex(shaveCubCellSet(cells));
+  complex().keepHistory = true;
+  const int pairs = complex().reduceInScanOrder();
+  EXPECT_EQ(pairs, std::ssize(complex().history));
+  EXPECT_EQ(complex().reduceInScanOrder(), 0);
+  EXPECT_EQ(homologyInScanOrder(complex)(),
+            (HomologyResult{Group(2), Group(0, {2}), Group(0), Group(14), Group(2)}));
+}
+
 TEST(Homology, TorsionComesAsInvariantFactors) {
-  EXPECT_EQ(bySmithAlone(complexOf(2, {{{0, 2}}, {{1, 3}}})), HomologyResult{Group(0, {6})});
-  EXPECT_EQ(bySmithAlone(complexOf(3, {{{0, 4}}, {{1, 2}}, {{1, -2}}})),
-            (HomologyResult{Group(1, {2, 4}), Group(1)}));
+  for (const auto route : {bySmithAlone, byQuotientGroups}) {
+    EXPECT_EQ(route(ordersUpTo(3)), HomologyResult{Group(0, {6})});
+    EXPECT_EQ(route(complexOf(3, {{{0, 4}}, {{1, 2}}, {{1, -2}}})),
+              (HomologyResult{Group(1, {2, 4}), Group(1)}));
+  }
+}
+
+TEST(Homology, OverflowOnOneRouteIsNoError) {
+  EXPECT_EQ(bySmithAlone(ordersUpTo(10)), HomologyResult{Group(0, {2, 2, 6, 60, 2520})})
+      << "the changes of basis overflow";
+  const auto dense =
+      complexOf(2, {{{0, 140}, {1, -1608}}, {{0, -2824}, {1, -1428}}, {{0, -330}, {1, -1217}}});
+  EXPECT_EQ(bySmithAlone(dense), (HomologyResult{Group(0, {4}), Group(1)}))
+      << "the boundary map overflows on its way to the diagonal";
+  EXPECT_THROW(bySmithAlone(ordersUpTo(23)), std::overflow_error) << "Z/5354228880";
 }
 
 TEST(HomologyStage, AddsIsolatedGeneratorsToTheSmithResultAndReports) {
