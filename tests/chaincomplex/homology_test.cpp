@@ -81,8 +81,9 @@ TEST(Homology, ProjectivePlaneAndItsSquareHaveTorsion) {
                      {Group(1), Group(0, {2, 2}), Group(0, {2}), Group(0, {2})});
 }
 
-// The scan order alone would fill this complex in until its coefficients overflow. The projective
-// plane lies beyond the noise, so its pairs are reduced after the scan has been given up.
+// The scan order alone would fill this complex in, and get stuck with generators whose coefficients
+// have grown far from +1 and -1. The projective plane lies beyond the noise, so its pairs are
+// reduced after the scan has been given up.
 TEST(Homology, NoiseThatFillsInIsFinishedAndKeepsTheTorsionBesideIt) {
   std::mt19937 random(27);
   const CodeSet noise = randomSubset(wholeBox(Codes(8, 3)), 15, random);
@@ -97,7 +98,7 @@ TEST(Homology, NoiseThatFillsInIsFinishedAndKeepsTheTorsionBesideIt) {
   complex().keepHistory = true;
   const int pairs = complex().reduceInScanOrder();
   EXPECT_EQ(pairs, std::ssize(complex().history));
-  EXPECT_EQ(complex().reduceInScanOrder(), 0);
+  EXPECT_EQ(MatrixChainComplex(complex()).generatorCount(), 20) << "18 free, and 2 for the torsion";
   EXPECT_EQ(homologyInScanOrder(complex)(),
             (HomologyResult{Group(2), Group(0, {2}), Group(0), Group(14), Group(2)}));
 }
@@ -118,6 +119,22 @@ TEST(Homology, OverflowOnOneRouteIsNoError) {
   EXPECT_EQ(bySmithAlone(dense), (HomologyResult{Group(0, {4}), Group(1)}))
       << "the boundary map overflows on its way to the diagonal";
   EXPECT_THROW(bySmithAlone(ordersUpTo(23)), std::overflow_error) << "Z/5354228880";
+}
+
+TEST(HomologyStage, EachEntryPointReducesInItsOwnOrder) {
+  using Pairs = std::vector<std::array<int, 2>>;  // Coface, face.
+  const auto pairsReducedBy = [](auto entryPoint) {
+    // A path of three edges, the costly middle one first.
+    const auto path = complexOf(4, {{{0, 1}, {1, -1}}, {{0, 1}, {2, -1}}, {{1, 1}, {3, -1}}});
+    path().keepHistory = true;
+    entryPoint(path);
+    Pairs pairs;
+    for (const ReductionRecord& r : path().history) pairs.push_back({r.coface, r.face});
+    return pairs;
+  };
+  EXPECT_EQ(pairsReducedBy(homologyByMeasureSet), (Pairs{{1, 2}, {0, 0}, {2, 1}}));
+  EXPECT_EQ(pairsReducedBy(homologyByMeasureQueue), (Pairs{{0, 0}, {2, 1}, {1, 2}}));
+  EXPECT_EQ(pairsReducedBy(homologyInScanOrder), (Pairs{{0, 0}, {1, 1}, {2, 2}}));
 }
 
 TEST(HomologyStage, AddsIsolatedGeneratorsToTheSmithResultAndReports) {
