@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+constexpr bool beginsComment(int c) {
+  return c == ';' || c == '#' || c == '%';
+}
+
 /// Reads from a text in which ";", "#" and "%" begin a comment that runs to the end of the line.
 /// Comments can stand only where a single character is read, not before a number or inside a set.
 struct CommentSkippingStream {
@@ -17,7 +21,7 @@ struct CommentSkippingStream {
   /// is unchanged or white space.
   CommentSkippingStream& readCharSkippingComments(char& c) {
     readChar(*stream, c);
-    while (c == ';' || c == '#' || c == '%') {
+    while (beginsComment(c)) {
       stream->ignore(std::numeric_limits<std::streamsize>::max(), '\n');
       c = stream->good() ? '\n' : ' ';
       readChar(*stream, c);

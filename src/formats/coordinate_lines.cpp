@@ -26,19 +26,27 @@ std::string_view takeNumber(std::string_view& text) {
   return takeWhile(text, isDigit);
 }
 
-/// The number of integers, with or without a sign, that `line` begins with.
-std::int64_t countSignedIntegers(std::string_view line) {
-  for (std::int64_t count = 0;; ++count) {
-    takeWhile(line, isSpace);
-    if (!line.empty() && isSign(line.front())) line.remove_prefix(1);
-    if (takeWhile(line, isDigit).empty()) return count;
-  }
+/// Whether the only number on `line`, outside a comment, is a signed integer at its start.
+bool isLoneSignedInteger(std::string_view line) {
+  if (!isSign(line.front())) return false;
+  line.remove_prefix(1);
+  if (takeWhile(line, isDigit).empty()) return false;
+  takeWhile(line, [](int c) { return !isDigit(c) && !beginsComment(c); });
+  return line.empty() || beginsComment(line.front());
 }
 
 /// Whether `text` begins like "-1", ".5" or "-.5".
 bool beginsWithSignedOrFraction(std::string_view text) {
   if (!text.empty() && isSign(text.front())) text.remove_prefix(1);
   if (text.starts_with('.')) text.remove_prefix(1);
+  return !text.empty() && isDigit(text.front());
+}
+
+/// Whether `text` begins like "e6", "E+06" or ".e-3".
+bool beginsWithExponent(std::string_view text) {
+  if (text.starts_with('.')) text.remove_prefix(1);
+  if (!text.starts_with('e') && !text.starts_with('E')) return false;
+  text.remove_prefix(text.size() > 1 && isSign(text[1]) ? 2 : 1);
   return !text.empty() && isDigit(text.front());
 }
 
@@ -49,6 +57,12 @@ bool beginsWithSignedOrFraction(std::string_view text) {
                                    line.size() > longestQuote ? "..." : "", "\" ", fault));
 }
 
+/// Refuses `line` if its numbers go on in `rest` with a sign or a fraction.
+void refuseSignedOrFraction(std::string_view line, std::string_view rest) {
+  if (!beginsWithSignedOrFraction(rest)) return;
+  refuseLine(line, isSign(rest.front()) ? "holds a signed number" : "holds a fraction");
+}
+
 }  // namespace
 
 CoordinateLines::CoordinateLines(CommentSkippingStream input, int dim) : dim(dim) {
@@ -56,13 +70,13 @@ CoordinateLines::CoordinateLines(CommentSkippingStream input, int dim) : dim(dim
   while (true) {
     char first = ' ';
     input.readCharSkippingComments(first);
-    if (!isDigit(first) && !isSign(first)) return;
+    if (!isDigit(first) && !isSign(first) && first != '.') return;
     putBack(*input.stream);
     std::getline(*input.stream, line);
 
-    if (isSign(first)) {
-      // A lone "-1" is an end mark, but a whole corner is a cube that would be lost with the rest.
-      if (countSignedIntegers(line) == dim) refuseLine(line, "holds a signed number");
+    if (!isDigit(first)) {
+      // A lone "-1" is an end mark, but other numbers are a cube that would be lost with the rest.
+      if (!isLoneSignedInteger(line)) refuseSignedOrFraction(line, line);
       return;
     }
     addCube(line);
@@ -72,6 +86,7 @@ CoordinateLines::CoordinateLines(CommentSkippingStream input, int dim) : dim(dim
 void CoordinateLines::addCube(const std::string& line) {
   corner.clear();
   std::string_view rest = line;
+  bool hasExponent = false;
   for (auto digits = takeNumber(rest); !digits.empty(); digits = takeNumber(rest)) {
     int coordinate = 0;
     const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), coordinate);
@@ -79,15 +94,15 @@ void CoordinateLines::addCube(const std::string& line) {
       refuseLine(line, compose("holds a number above ", maxCoordinate));
     }
     corner.push_back(coordinate);
+    hasExponent = beginsWithExponent(rest);
   }
 
   if (std::ssize(corner) != dim) {
     throw EmbDimException(compose("Found box of dimension ", corner.size(),
                                   " different from expected ", dim, " when reading a cubfile!"));
   }
-  if (beginsWithSignedOrFraction(rest)) {
-    refuseLine(line, isSign(rest.front()) ? "holds a signed number" : "holds a fraction");
-  }
+  refuseSignedOrFraction(line, rest);
+  if (hasExponent) refuseLine(line, "holds an exponent");
   box.include(corner);
   for (const int coordinate : corner) coordinates.push_back(coordinate);
 }

@@ -16,8 +16,9 @@ namespace velmora {
 ///     9 2 1    text after the numbers is ignored
 ///     end      as is everything from the first line that does not begin with a digit
 ///
-/// A line with another count of numbers throws `EmbDimException`. Signs and fractions that
-/// would be mistaken for ignored text, as in "-2 0", "0 0 -1" or "0 0.5", throw `runtime_error`.
+/// A line with another count of numbers throws `EmbDimException`. Signs, fractions and exponents
+/// that would be mistaken for ignored text, as in "-2 0", "0 0.5" or "0 1e+06", throw
+/// `runtime_error`. A lone "-1" is no such case: it ends the list.
 class CoordinateLines {
 public:
   /// Reads all the lines. The stream stands at the first digit.
