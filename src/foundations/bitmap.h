@@ -49,8 +49,9 @@ public:
 
   /// A box of the given widths. Its words hold anything unless `clear` is asked for.
   EuclBitSetT(CoordsView widths, bool clear);
-  /// A box that is `width` wide on every axis.
-  EuclBitSetT(int width, bool clear);
+  /// A box that is `width` wide on every axis. Explicit, or the widths `{100, 1}` would be read as
+  /// these two arguments.
+  explicit EuclBitSetT(int width, bool clear);
   /// The box of `other`, with a copy of its words or, if `clear`, with zeros.
   EuclBitSetT(const EuclBitSetT& other, bool clear);
   /// Takes over words that were allocated with `new[]`, unless it throws.

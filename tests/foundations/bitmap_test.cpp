@@ -17,6 +17,13 @@ Image::Point at(int x, int y) {
   return Image::Point({x, y});
 }
 
+// Two widths in braces must not be taken for a width and `clear`, which would make a square.
+template <class Box>
+constexpr bool takesBareBraces = requires {
+  Box({100, 1}, true);
+};
+static_assert(!takesBareBraces<Image>);
+
 TEST(Bitmap, Geometry) {
   using Triple = Bitmap<3>::Coords;
   const Bitmap<3> volume(Triple{100, 4, 5}, true);
