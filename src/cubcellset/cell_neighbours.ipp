@@ -65,8 +65,9 @@ bool CubCellSetT<P_EuclSet, P_Simplificator>::findUniqueCoface(const BitCoordIte
 template <class P_EuclSet, class P_Simplificator>
 void CubCellSetT<P_EuclSet, P_Simplificator>::appendCofaces(
     const BitCoordIter& cell, std::vector<BitCoordIter>& cofaces) const {
-  forEachNeighbour(cell, Relation::coface,
-                   [&](int axis, int side) { cofaces.emplace_back(cell).step(axis, side); });
+  const BitCoordIter face = cell;  // `cell` may lie in the vector, which moves as it grows.
+  forEachNeighbour(face, Relation::coface,
+                   [&](int axis, int side) { cofaces.emplace_back(face).step(axis, side); });
 }
 
 /// The cells of the word that have dimension `ownDim`.

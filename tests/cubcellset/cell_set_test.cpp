@@ -78,13 +78,15 @@ TEST(CellSet, FindsNeighboursInOrderAndInsideTheBox) {
   EXPECT_TRUE(cells.findUniqueFace(at(0, 3), found));
   EXPECT_EQ(found - at(0, 2), 0);
   EXPECT_FALSE(cells.findUniqueCoface(at(0, 1), found));
+  EXPECT_TRUE(cells.findUniqueCoface(at(62, 0), found));
+  EXPECT_EQ(found.coords, (Pair{63, 0}));
 
-  std::vector cofaces{at(9, 1)};
-  cells.appendCofaces(at(0, 0), cofaces);
+  std::vector cofaces{at(0, 0)};
+  cells.appendCofaces(cofaces[0], cofaces);
   cells.appendCofaces(at(0, 2), cofaces);
   std::vector<Pair> listed;
   for (const auto& coface : cofaces) listed.push_back(coface.coords);
-  EXPECT_EQ(listed, (std::vector<Pair>{{9, 1}, {1, 0}, {0, 1}, {0, 1}, {0, 3}}));
+  EXPECT_EQ(listed, (std::vector<Pair>{{0, 0}, {1, 0}, {0, 1}, {0, 1}, {0, 3}}));
 }
 
 /// Every cell of the set, paired with each cell of the set in the boundary of its boundary.
