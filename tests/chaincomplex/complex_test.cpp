@@ -60,6 +60,12 @@ TEST(ChainComplex, AllConstructorsAgree) {
   EXPECT_EQ(compose(Complex(MatrixChainComplex(fromCubes))), compose(fromCubes));
 }
 
+TEST(ChainComplex, CellsOfAWideBoxAreSortedByAllTheirDigits) {
+  const CodeSet cells = closureOf({{1, 1}, {1023, 3}, {1025, 1}, {(1 << 20) + 1, 1}});
+  const auto fromStage = buildReducibleChainComplex(cellSetOf<2>({(1 << 20) + 3, 5}, cells));
+  EXPECT_EQ(compose(fromStage()), compose(complexOf(cells)()));
+}
+
 TEST(ChainComplex, CubesBringTheirFacesAndCellsDoNot) {
   const std::vector cubes{parse<ElementaryCube>("[1]"), parse<ElementaryCube>("[0,1]")};
   EXPECT_EQ(compose(Complex(cubes)),
@@ -126,6 +132,8 @@ TEST(PairReduction, ScanOrderIsThatOfStartingAfreshAfterEveryPair) {
 TEST(PairReduction, Errors) {
   const auto growing = complexOf(2, {{{0, 1}, {1, 65536}}, {{0, 65536}}});
   EXPECT_THROW(growing().reduceInScanOrder(), std::overflow_error);
+  const auto addingUp = complexOf(2, {{{0, 1}, {1, 1 << 30}}, {{0, -1}, {1, 1 << 30}}});
+  EXPECT_THROW(addingUp().reducePair(1, 0, {0, 1}), std::overflow_error);
 
   const auto complex = complexOf(2, {{{0, 1}}, {}});
   EXPECT_EQ(thrownBy([&] { complex().measure(1, 1, 0); }),
